@@ -15,36 +15,36 @@ struct SystemRole {
   QPalette::ColorRole role;
 };
 constexpr SystemRole kSystemRoles[] = {
-    {0, QPalette::Active, QPalette::Button},           // scroll bar
-    {1, QPalette::Active, QPalette::Dark},             // desktop
-    {2, QPalette::Active, QPalette::Highlight},        // active caption
-    {3, QPalette::Inactive, QPalette::Highlight},      // inactive caption
-    {4, QPalette::Active, QPalette::Window},           // menu
-    {5, QPalette::Active, QPalette::Base},             // window
-    {6, QPalette::Active, QPalette::Shadow},           // window frame
-    {7, QPalette::Active, QPalette::WindowText},       // menu text
-    {8, QPalette::Active, QPalette::Text},             // window text
-    {9, QPalette::Active, QPalette::HighlightedText},  // caption text
-    {10, QPalette::Active, QPalette::Window},          // active border
-    {11, QPalette::Inactive, QPalette::Window},        // inactive border
-    {12, QPalette::Active, QPalette::Dark},            // workspace
-    {13, QPalette::Active, QPalette::Highlight},       // highlight
-    {14, QPalette::Active, QPalette::HighlightedText}, // highlight text
-    {15, QPalette::Active, QPalette::Button},          // button face
-    {16, QPalette::Active, QPalette::Mid},             // button shadow
-    {17, QPalette::Disabled, QPalette::Text},          // grey text
-    {18, QPalette::Active, QPalette::ButtonText},      // button text
+    {0, QPalette::Active, QPalette::Button},            // scroll bar
+    {1, QPalette::Active, QPalette::Dark},              // desktop
+    {2, QPalette::Active, QPalette::Highlight},         // active caption
+    {3, QPalette::Inactive, QPalette::Highlight},       // inactive caption
+    {4, QPalette::Active, QPalette::Window},            // menu
+    {5, QPalette::Active, QPalette::Base},              // window
+    {6, QPalette::Active, QPalette::Shadow},            // window frame
+    {7, QPalette::Active, QPalette::WindowText},        // menu text
+    {8, QPalette::Active, QPalette::Text},              // window text
+    {9, QPalette::Active, QPalette::HighlightedText},   // caption text
+    {10, QPalette::Active, QPalette::Window},           // active border
+    {11, QPalette::Inactive, QPalette::Window},         // inactive border
+    {12, QPalette::Active, QPalette::Dark},             // workspace
+    {13, QPalette::Active, QPalette::Highlight},        // highlight
+    {14, QPalette::Active, QPalette::HighlightedText},  // highlight text
+    {15, QPalette::Active, QPalette::Button},           // button face
+    {16, QPalette::Active, QPalette::Mid},              // button shadow
+    {17, QPalette::Disabled, QPalette::Text},           // grey text
+    {18, QPalette::Active, QPalette::ButtonText},       // button text
     {19, QPalette::Inactive, QPalette::HighlightedText},
-    {20, QPalette::Active, QPalette::Light},           // button highlight
-    {21, QPalette::Active, QPalette::Shadow},          // 3D dark shadow
-    {22, QPalette::Active, QPalette::Midlight},        // 3D light
-    {23, QPalette::Active, QPalette::ToolTipText},     // info text
-    {24, QPalette::Active, QPalette::ToolTipBase},     // info background
-    {26, QPalette::Active, QPalette::Link},            // hot light
+    {20, QPalette::Active, QPalette::Light},        // button highlight
+    {21, QPalette::Active, QPalette::Shadow},       // 3D dark shadow
+    {22, QPalette::Active, QPalette::Midlight},     // 3D light
+    {23, QPalette::Active, QPalette::ToolTipText},  // info text
+    {24, QPalette::Active, QPalette::ToolTipBase},  // info background
+    {26, QPalette::Active, QPalette::Link},         // hot light
     {27, QPalette::Active, QPalette::Highlight},
     {28, QPalette::Inactive, QPalette::Highlight},
-    {29, QPalette::Active, QPalette::Highlight},       // menu highlight
-    {30, QPalette::Active, QPalette::Window},          // menu bar
+    {29, QPalette::Active, QPalette::Highlight},  // menu highlight
+    {30, QPalette::Active, QPalette::Window},     // menu bar
 };
 }  // namespace
 
